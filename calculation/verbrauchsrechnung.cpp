@@ -1,5 +1,6 @@
 #include "verbrauchsrechnung.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -48,7 +49,108 @@ std::optional<std::int32_t> ganzeKilometer(double stand) {
     return static_cast<std::int32_t>(gerundet);
 }
 
+// A finite, non-zero double as sign, mantissa and exponent: |x| = mantisse *
+// 2^exponent, the mantissa's highest bit at 52 (subnormals shifted up to it).
+struct Zerlegt {
+    bool negativ;
+    std::uint64_t mantisse;
+    int exponent;
+};
+
+constexpr int mantissenBits = 52;
+constexpr int kleinsterExponent = -1074;  // of a subnormal's last bit
+
+Zerlegt zerlege(double x) {
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int gespeichert = static_cast<int>((bits >> mantissenBits) & 0x7ff);
+    std::uint64_t mantisse = bits & ((std::uint64_t{1} << mantissenBits) - 1);
+    int exponent = kleinsterExponent;
+    if (gespeichert != 0) {
+        mantisse |= std::uint64_t{1} << mantissenBits;
+        exponent = gespeichert + kleinsterExponent - 1;
+    }
+    const int fehlt = mantissenBits + 1 - std::bit_width(mantisse);
+    return {(bits >> 63) != 0, mantisse << fehlt, exponent - fehlt};
+}
+
+// The double nearest to (m + r) * 2^exponent, where m has at least 54 bits and
+// 0 <= r < 1 is only told as whether it is zero: ties to even, subnormal
+// results and overflow to infinity as IEEE 754 has them.
+double zusammensetzen(bool negativ, std::uint64_t m, bool rest, int exponent) {
+    int weg = std::bit_width(m) - (mantissenBits + 1);
+    if (exponent + weg < kleinsterExponent) weg = kleinsterExponent - exponent;
+    std::uint64_t behalten = 0;
+    bool aufrunden = false;
+    if (weg < 64) {
+        behalten = m >> weg;
+        const std::uint64_t abgeschnitten = m & ((std::uint64_t{1} << weg) - 1);
+        const std::uint64_t halb = std::uint64_t{1} << (weg - 1);
+        aufrunden = abgeschnitten > halb || (abgeschnitten == halb && (rest || behalten % 2 == 1));
+    } else if (weg == 64) {
+        // All of m lies below the smallest subnormal's place.
+        aufrunden = m > std::uint64_t{1} << 63 || (m == std::uint64_t{1} << 63 && rest);
+    }
+    behalten += aufrunden;
+    exponent += weg;
+    if (behalten == std::uint64_t{1} << (mantissenBits + 1)) {
+        behalten >>= 1;
+        ++exponent;
+    }
+    // Below 2^52 the result is subnormal (or zero), stored as it stands.
+    std::uint64_t bits = behalten;
+    if (behalten >= std::uint64_t{1} << mantissenBits) {
+        const int gespeichert = exponent - kleinsterExponent + 1;
+        bits = gespeichert >= 0x7ff ? std::uint64_t{0x7ff} << mantissenBits
+                                    : (std::uint64_t(gespeichert) << mantissenBits) |
+                (behalten & ((std::uint64_t{1} << mantissenBits) - 1));
+    }
+    return std::bit_cast<double>(bits | std::uint64_t{negativ} << 63);
+}
+
+// Zeros, infinities and NaNs take no rounding: the machine's own result is exact.
+bool ohneRundung(double a, double b) {
+    return a == 0 || b == 0 || !std::isfinite(a) || !std::isfinite(b);
+}
+
 }  // namespace
+
+double mal(double a, double b) {
+    if (ohneRundung(a, b)) return a * b;
+    const Zerlegt x = zerlege(a), y = zerlege(b);
+    // The 106-bit product of the mantissas from 32-bit halves, in two words.
+    constexpr std::uint64_t unten32 = 0xffffffff;
+    const std::uint64_t xo = x.mantisse >> 32, xu = x.mantisse & unten32;
+    const std::uint64_t yo = y.mantisse >> 32, yu = y.mantisse & unten32;
+    const std::uint64_t mitte = xo * yu + xu * yo;  // below 2^54
+    std::uint64_t unten = xu * yu;
+    const std::uint64_t summe = unten + (mitte << 32);
+    std::uint64_t oben = xo * yo + (mitte >> 32) + (summe < unten ? 1 : 0);
+    unten = summe;
+    // The upper 64 bits; what lies below them only counts as not zero.
+    const int k = std::bit_width(oben);
+    const std::uint64_t m = (oben << (64 - k)) | (unten >> k);
+    const bool rest = (unten & ((std::uint64_t{1} << k) - 1)) != 0;
+    return zusammensetzen(x.negativ != y.negativ, m, rest, x.exponent + y.exponent + k);
+}
+
+double geteilt(double a, double b) {
+    if (ohneRundung(a, b)) return a / b;
+    const Zerlegt x = zerlege(a), y = zerlege(b);
+    // Long division, a bit at a time: the quotient of the mantissas to 62
+    // further bits (62 or 63 in all), and whether anything remains.
+    constexpr int stellen = 62;
+    std::uint64_t q = x.mantisse / y.mantisse;
+    std::uint64_t r = x.mantisse % y.mantisse;
+    for (int i = 0; i < stellen; ++i) {
+        r <<= 1;
+        q <<= 1;
+        if (r >= y.mantisse) {
+            r -= y.mantisse;
+            q |= 1;
+        }
+    }
+    return zusammensetzen(x.negativ != y.negativ, q, r != 0, x.exponent - y.exponent - stellen);
+}
 
 std::optional<double> alsZahl(std::string_view text, const Zahlenformat& format) {
     const std::string_view dezimal = format.dezimaltrennzeichen;
@@ -184,9 +286,11 @@ Berechnung berechne(const Eingaben& eingaben, const Zahlenformat& format) {
     const auto fahrKilometer = static_cast<std::int32_t>(strecke);
 
     // The cost is taken from the unrounded consumption; rounding that first
-    // would let the rounding error grow with the price.
-    double durchVerbrauch = (*liter / fahrKilometer) * 100;
-    double kosten = durchVerbrauch * *preis;
+    // would let the rounding error grow with the price. Each step is a double,
+    // on every machine alike: a result halfway between two cents in decimal
+    // is rounded by which side of it the double lies on.
+    double durchVerbrauch = mal(geteilt(*liter, fahrKilometer), 100);
+    double kosten = mal(durchVerbrauch, *preis);
     if (!std::isfinite(durchVerbrauch) || !std::isfinite(kosten))
         return abbruch(meldungen::ergebnisZuGross, Feld::Liter, staende);
     kosten = runden(kosten, 2);

@@ -39,6 +39,14 @@ std::optional<double> alsZahl(std::string_view text, const Zahlenformat& format)
 // through unchanged.
 double runden(double wert, int dezimalen);
 
+// The product and the quotient of two doubles as IEEE 754 double arithmetic
+// defines them: the exact result rounded once, to nearest, a tie to the even
+// neighbour. The same on every machine, whatever precision its floating-point
+// unit keeps intermediate results in (i386's x87 unit keeps 80 bits, and
+// rounding those to a double again can land on the other neighbour).
+double mal(double a, double b);
+double geteilt(double a, double b);
+
 // Writes a whole number: its digits, a minus sign before a negative one.
 std::string alsText(std::int32_t zahl);
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
 
 namespace rechnung {
 namespace {
@@ -216,6 +219,72 @@ TEST(RundenNichtEndlich, gehtUnveraendertDurch) {
     EXPECT_EQ(runden(-std::numeric_limits<double>::infinity(), 0),
               -std::numeric_limits<double>::infinity());
     EXPECT_TRUE(std::isnan(runden(std::numeric_limits<double>::quiet_NaN(), 2)));
+}
+
+// ---------------------------------------------------------------- mal, geteilt
+
+// Whether `ergebnis` is the exact value rounded to nearest, ties to even, told
+// by the exact error (exact minus ergebnis) measured in units of
+// `ergebnis`'s last place on the error's side: at most half a unit, and at
+// exactly half an even last digit.
+bool naechsterDouble(double ergebnis, double zweimalFehler, double einheit) {
+    const bool gerade = std::bit_cast<std::uint64_t>(ergebnis) % 2 == 0;
+    return std::fabs(zweimalFehler) < einheit || (std::fabs(zweimalFehler) == einheit && gerade);
+}
+double stelle(double x, double richtung) {
+    return std::fabs(std::nextafter(x, richtung > 0 ? INFINITY : -INFINITY) - x);
+}
+
+// Against fma, which computes a product's error without rounding: random
+// mantissas over a wide range of exponents, and the ties that come from
+// short mantissas, where a second rounding goes wrong most often.
+TEST(MalUndGeteilt, rundenEinmalZumNaechstenDouble) {
+    std::mt19937_64 zufall(20261213);
+    std::uniform_int_distribution<int> exponent(-300, 300), bits(1, 53);
+    const auto zahl = [&] {
+        const int laenge = bits(zufall);
+        const double m = double(zufall() >> (64 - laenge) | 1);
+        return std::ldexp(zufall() % 2 ? -m : m, exponent(zufall) - laenge);
+    };
+    for (int i = 0; i < 200'000; ++i) {
+        const double a = zahl(), b = zahl();
+        const double p = mal(a, b);
+        const double fehler = std::fma(a, b, -p);
+        ASSERT_TRUE(naechsterDouble(p, 2 * fehler, stelle(p, fehler)))
+            << a << " * " << b << " = " << p;
+        const double q = geteilt(a, b);
+        const double rest = std::fma(-q, b, a);  // exact: a - q*b
+        ASSERT_TRUE(naechsterDouble(q, 2 * rest, stelle(q, rest * b) * std::fabs(b)))
+            << a << " / " << b << " = " << q;
+    }
+}
+
+TEST(MalUndGeteilt, ranDenGrenzenDerDoubles) {
+    const double min = std::numeric_limits<double>::min();  // smallest normal
+    const double kleinster = std::numeric_limits<double>::denorm_min();
+    const double max = std::numeric_limits<double>::max();
+    const double eps = std::numeric_limits<double>::epsilon();
+    const struct {
+        const char* name;
+        double ergebnis, erwartet;
+    } faelle[] = {
+        {"einsPlusEpsQuadratHalbAb", mal(1 + eps, 1 + eps), 1 + 2 * eps},
+        {"subnormalExakt", mal(min, 0.5), min / 2},
+        {"subnormalHalbZurGeradenNull", geteilt(kleinster, 2), 0},
+        {"subnormalHalbZurGeradenZwei", geteilt(3 * kleinster, 2), 2 * kleinster},
+        {"subnormalKnappUeberHalb", mal(kleinster, 0.5000000000000001), kleinster},
+        {"unterlaufZuNull", mal(1e-300, -1e-300), -0.0},
+        {"ueberlaufZuUnendlich", mal(max, 2), INFINITY},
+        {"negativUeberlauf", geteilt(-max, 0.5), -INFINITY},
+        {"groessterBleibt", geteilt(max, 1), max},
+        {"drittel", geteilt(1, 3), 1.0 / 3},
+        {"nullMalUnendlich", std::isnan(mal(0, INFINITY)) ? 1.0 : 0.0, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(fall.ergebnis, fall.erwartet);
+        EXPECT_EQ(std::signbit(fall.ergebnis), std::signbit(fall.erwartet));
+    }
 }
 
 // ---------------------------------------------------------------- alsText
@@ -452,6 +521,33 @@ INSTANTIATE_TEST_SUITE_P(
                      33.33, 100},
         ErgebnisFall{"kostenAusUngerundetemVerbrauchHoherPreis", "0", "3", "1", "1000", deutsch,
                      {0, 3}, 3, 33.33, 33333.33}),
+    fallName<ErgebnisFall>);
+// clang-format on
+
+// Results that lie exactly halfway between two cents in decimal: the double
+// each step gives lies on one side, and that side decides. A machine that
+// keeps more bits between the steps (i386's x87 unit) lands on the other one.
+// One case a line.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    HalbeCents, BerechnenErgebnis,
+    testing::Values(
+        ErgebnisFall{"verbrauch72475", "49638,3", "49774,161", "98,566", "980,60", deutsch,
+                     {49638, 49774}, 136, 72.47, 71068.99},
+        ErgebnisFall{"verbrauch46675", "70007,19", "70059,446", "24,271", "161,69", deutsch,
+                     {70007, 70059}, 52, 46.67, 7546.88},
+        ErgebnisFall{"verbrauch102925", "57822,61", "57863,2", "41,17", "93,4", deutsch,
+                     {57823, 57863}, 40, 102.92, 9613.19},
+        ErgebnisFall{"kosten11896875", "71989", "72036,857", "23,5", "243", deutsch,
+                     {71989, 72037}, 48, 48.96, 11896.87},
+        ErgebnisFall{"kosten256833625", "54309,5", "54334", "71", "868,17", deutsch,
+                     {54310, 54334}, 24, 295.83, 256833.63},
+        ErgebnisFall{"kosten183135", "43254", "44053,61", "58", "25,26", deutsch,
+                     {43254, 44054}, 800, 7.25, 183.13},
+        ErgebnisFall{"kosten268515", "80743,3153", "80.903", "0,468", "918", deutsch,
+                     {80743, 80903}, 160, 0.29, 268.51},
+        ErgebnisFall{"kosten75875", "38.375,5", "42.664", "8,0", "406,69", deutsch,
+                     {38376, 42664}, 4288, 0.19, 75.87}),
     fallName<ErgebnisFall>);
 // clang-format on
 
