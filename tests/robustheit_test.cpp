@@ -52,10 +52,14 @@ private slots:
     {
         QTest::addColumn<QString>("feld");
         QTest::addColumn<QString>("text");
-        const QString megabyte(1 << 20, u'9');
+        // Twice the length a text box keeps by default (32767 characters, in
+        // Qt as in Windows), pasted whole. The calculation's own tests take a
+        // megabyte; here each character costs Qt's text layout a glyph, which
+        // under an emulator takes minutes.
+        const QString lang(1 << 16, u'9');
         const QList<std::pair<QString, QString>> texte = {
-            {QStringLiteral("1 MB Ziffern"), megabyte},
-            {QStringLiteral("1 MB Ziffern und ein Buchstabe"), megabyte + u'x'},
+            {QStringLiteral("64 Ki Ziffern"), lang},
+            {QStringLiteral("64 Ki Ziffern und ein Buchstabe"), lang + u'x'},
             {QStringLiteral("breite Ziffern"), QStringLiteral("\uFF15\uFF15")},
             {QStringLiteral("arabisch-indische Ziffern"), QStringLiteral("\u0665\u0665")},
             {QStringLiteral("Devanagari-Ziffern"), QStringLiteral("\u096B\u096B")},

@@ -1,7 +1,10 @@
 // The committed pictures are what the generator paints today: each asset is
 // painted afresh into a temporary folder and compared with the file in
 // assets/ by its decoded pixels. JPEG bytes differ between libjpeg versions,
-// so its pixels may differ by a little; every other format must match exactly.
+// so its pixels may differ by a little. The icon is drawn antialiased by Qt's
+// raster engine, which takes other code on other processors (NEON, SSE2,
+// plain C): its edges may differ by a unit here and there. Every other
+// picture is the generator's own pixels and must match exactly.
 
 #include "bilder.h"
 
@@ -71,6 +74,7 @@ private slots:
         const QList<QImage> gemalt = bilder(neu.filePath(datei));
         QCOMPARE(gemalt.size(), eingecheckt.size());
         const bool jpeg = datei.endsWith(QLatin1String(".jpg"));
+        const bool geglaettet = datei.startsWith(QLatin1String("tankumat"));
         for (qsizetype i = 0; i < gemalt.size(); ++i) {
             QCOMPARE(gemalt[i].size(), eingecheckt[i].size());
             const Abweichung d = abweichung(gemalt[i], eingecheckt[i]);
@@ -78,9 +82,15 @@ private slots:
                                    .arg(datei)
                                    .arg(d.groesste)
                                    .arg(d.mittel);
-            // Another libjpeg rounds a little differently on average; a
-            // changed scene moves far more.
-            QVERIFY2(jpeg ? d.mittel <= 1.5 : d.groesste == 0, qPrintable(wo));
+            // Another libjpeg rounds a little differently on average, another
+            // processor's antialiasing by one unit at an edge; a changed
+            // scene moves far more.
+            if (jpeg)
+                QVERIFY2(d.mittel <= 1.5, qPrintable(wo));
+            else if (geglaettet)
+                QVERIFY2(d.groesste <= 2 && d.mittel <= 0.01, qPrintable(wo));
+            else
+                QVERIFY2(d.groesste == 0, qPrintable(wo));
         }
     }
 };
