@@ -18,13 +18,7 @@
 
 #include <cstdlib>
 #include <cstring>
-
-// Qt's own light palette, which its platform themes and its Fusion style
-// start from; QtGui exports it for Qt's other modules. Asking for it builds
-// no style.
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT QPalette qt_fusionPalette();
-QT_END_NAMESPACE
+#include <memory>
 
 namespace Anwendung {
 
@@ -48,12 +42,18 @@ public:
     {
         // A platform theme that sets no colours (a bare X server, openbox)
         // leaves Qt's own light palette, the one its Fusion style paints
-        // with. Asked of Qt each time, not kept: a palette Qt makes later is
-        // compared with Qt's palette of then.
-        if (palette == qt_fusionPalette())
+        // with and hands out as its standard palette. Asked each time, not
+        // kept: a palette Qt makes later is compared with Qt's palette of
+        // then.
+        if (!fusion)
+            fusion.reset(QStyleFactory::create(QStringLiteral("Fusion")));
+        if (fusion && palette == fusion->standardPalette())
             palette = standardPalette();
         QProxyStyle::polish(palette);
     }
+
+private:
+    std::unique_ptr<QStyle> fusion;
 };
 
 }  // namespace
@@ -65,7 +65,10 @@ void plattformWaehlen(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return;
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Where the X server named cannot be reached (a DISPLAY left over in a
+    // Wayland session without XWayland), the session's Wayland rather than
+    // no window at all.
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 void einrichten(QApplication& app)

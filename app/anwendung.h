@@ -22,7 +22,8 @@ inline constexpr auto version = Version::text;
 // bar, go without minimise and maximise buttons and place itself, as the
 // windows are designed to. A platform the user names (QT_QPA_PLATFORM, or
 // Qt's -platform option) always wins; a Wayland-only session runs the program
-// natively. Call before the QApplication exists.
+// natively, and so does one whose DISPLAY names no X server that answers.
+// Call before the QApplication exists.
 void plattformWaehlen(int argc, char* argv[]);
 
 // Name, version, the "Windows" style in the desktop's colours (its own grey

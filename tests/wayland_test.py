@@ -27,6 +27,7 @@ FAELLE = [
     ("QT_QPA_PLATFORM named", {"QT_QPA_PLATFORM": "wayland"}, [], "wayland"),
     ("-platform named", {}, ["-platform", "wayland"], "wayland"),
     ("Wayland alone", {"DISPLAY": None}, [], "wayland"),
+    ("DISPLAY names no X server", {"DISPLAY": ":4711"}, [], "wayland"),
 ]
 
 
