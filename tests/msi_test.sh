@@ -5,14 +5,13 @@
 # installed program starts. The next release (the last number one higher)
 # replaces it, leaving one program and one entry; the older one is refused
 # over the newer; uninstalling leaves nothing behind.
-# Usage: msi_test.sh BUILD-DIR MSI-NAME TITLE VERSION PUBLISHER TERMS-FILE
+# Usage: msi_test.sh BUILD-DIR MSI-NAME TITLE VERSION PUBLISHER
 set -euo pipefail
 bau=$1
 name=$2
 titel=$3
 version=$4
 hersteller=$5
-bedingungen=$(tr '\n' ' ' <"$6" | tr -s ' ' | sed 's/ $//')
 arbeit=$(mktemp -d)
 export WINEPREFIX=$arbeit/prefix WINEDEBUG=-all
 # No menu entries or file associations for the machine the tests run on.
@@ -34,7 +33,7 @@ msi_version=$haupt.$neben.$revision
 eigenschaften=$(msiinfo export "$msi" Property)
 grep -qP '^ARPPRODUCTICON\t' <<<"$eigenschaften" || fehler "no icon for the uninstall entry"
 grep -qP "^ProductVersion\t$msi_version\r?$" <<<"$eigenschaften" || fehler "product version, not $msi_version"
-grep -qF "ARPCOMMENTS	$bedingungen" <<<"$eigenschaften" || fehler "the terms are not beside the uninstall entry"
+grep -qP "^ARPCOMMENTS\t.*Expat-Lizenz" <<<"$eigenschaften" || fehler "the licence is not named beside the uninstall entry"
 grep -q 'Eine neuere Version ist schon installiert.' <<<"$(msiinfo export "$msi" LaunchCondition)" ||
     fehler "no German word for a refused older version"
 # German throughout: the language of the product and of the package's own
@@ -52,7 +51,8 @@ message(\"\${u}\")" >"$arbeit/code.cmake"
     cmake -P "$arbeit/code.cmake" 2>&1
 }
 mkdir "$arbeit/naechste"
-cp "$bau/packaging/tankumat.wxs" "$bau/bin/tankumat.exe" "$(dirname "$0")/../assets/tankumat.ico" "$arbeit/naechste"
+cp "$bau/packaging/tankumat.wxs" "$bau/packaging/LIZENZEN.txt" "$bau/bin/tankumat.exe" "$(dirname "$0")/../assets/tankumat.ico" \
+    "$arbeit/naechste"
 upgrade=$(grep -o 'UpgradeCode="[^"]*"' "$bau/packaging/tankumat.wxs" | cut -d'"' -f2)
 [ "$(grep -o '<Product Id="[^"]*"' "$bau/packaging/tankumat.wxs" | cut -d'"' -f2)" = "$(produktcode "$upgrade" "$msi_version")" ] ||
     fehler "the product code is not the one of version $msi_version"
@@ -83,6 +83,7 @@ einziger_eintrag() {
     [ "$(find "$WINEPREFIX/drive_c" -iname tankumat.exe | wc -l)" = 1 ] || fehler "not one tankumat.exe $2"
 }
 cmp -s "$programm" "$bau/bin/tankumat.exe" || fehler "tankumat.exe is not under %LOCALAPPDATA%\\Programs\\Zapfkontor"
+cmp -s "${programm%/*}/LIZENZEN.txt" "$bau/packaging/LIZENZEN.txt" || fehler "LIZENZEN.txt is not beside tankumat.exe"
 [ -f "$verknuepfung" ] || fehler "no Start-menu entry '$titel'"
 einziger_eintrag "$msi_version" "after installing"
 grep -q "Publisher    REG_SZ    $hersteller\$" <<<"$eintrag" || fehler "uninstall entry without publisher $hersteller"

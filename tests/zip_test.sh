@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The zip a Windows user downloads: made by CPack, it holds tankumat.exe and
-# LIESMICH.txt and nothing else, and the program needs no DLL but Windows' own.
+# The zip a Windows user downloads: made by CPack, it holds tankumat.exe,
+# LIESMICH.txt and LIZENZEN.txt and nothing else, the program needs no DLL but
+# Windows' own, and the notices of every library linked into it are there.
 # Usage: zip_test.sh BUILD-DIR ZIP-NAME
 set -euo pipefail
 bau=$1
@@ -12,28 +13,39 @@ fehler() { echo "FAIL: $*"; exit 1; }
 (cd "$bau" && cpack -G ZIP -B "$arbeit" >/dev/null) || fehler "cpack"
 [ -f "$arbeit/$name" ] || fehler "no $name: $(ls "$arbeit")"
 inhalt=$(python3 -B -c 'import sys, zipfile; print(" ".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))' "$arbeit/$name")
-[ "$inhalt" = "LIESMICH.txt tankumat.exe" ] || fehler "the zip holds: $inhalt"
+[ "$inhalt" = "LIESMICH.txt LIZENZEN.txt tankumat.exe" ] || fehler "the zip holds: $inhalt"
 # Written as every build writes it: no owners or other times beside each
 # file's one time, and the permissions of a program and of a text.
 eintraege=$(python3 -B -c '
 import sys, zipfile
 for i in sorted(zipfile.ZipFile(sys.argv[1]).infolist(), key=lambda i: i.filename):
     print(i.filename, oct(i.external_attr >> 16 & 0o777), len(i.extra))' "$arbeit/$name")
-[ "$eintraege" = $'LIESMICH.txt 0o644 0\ntankumat.exe 0o755 0' ] || fehler "the zip's entries: $eintraege"
+[ "$eintraege" = $'LIESMICH.txt 0o644 0\nLIZENZEN.txt 0o644 0\ntankumat.exe 0o755 0' ] || fehler "the zip's entries: $eintraege"
 
 python3 -B -m zipfile -e "$arbeit/$name" "$arbeit/entpackt"
 liesmich=$arbeit/entpackt/LIESMICH.txt
-# As Notepad reads it right: UTF-8 with a byte-order mark, Windows line ends.
-[ "$(head -c 3 "$liesmich" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || fehler "LIESMICH.txt without a byte-order mark"
-iconv -f UTF-8 -t UTF-8 "$liesmich" >/dev/null || fehler "LIESMICH.txt is not UTF-8"
-[ "$(grep -c $'\r$' "$liesmich")" = "$(wc -l <"$liesmich")" ] || fehler "LIESMICH.txt without Windows line ends"
+lizenzen=$arbeit/entpackt/LIZENZEN.txt
+# As Notepad reads them right: UTF-8 with a byte-order mark, Windows line ends.
+for text in "$liesmich" "$lizenzen"; do
+    [ "$(head -c 3 "$text" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || fehler "${text##*/} without a byte-order mark"
+    iconv -f UTF-8 -t UTF-8 "$text" >/dev/null || fehler "${text##*/} is not UTF-8"
+    [ "$(grep -c $'\r$' "$text")" = "$(wc -l <"$text")" ] || fehler "${text##*/} without Windows line ends"
+done
 for wort in drücken Währung nötig; do
     grep -q "$wort" "$liesmich" || fehler "LIESMICH.txt does not say '$wort'"
 done
 grep -q 'tankumat.exe' "$liesmich" || fehler "LIESMICH.txt does not say how to start the program"
 grep -q 'speichert nichts' "$liesmich" || fehler "LIESMICH.txt says nothing of settings"
-[[ "$(tr -d '\r' <"$liesmich")" == *"$(cat "$(dirname "$0")/../packaging/bedingungen.txt")"* ]] ||
-    fehler "LIESMICH.txt does not state the terms"
+grep -q 'Expat-Lizenz.*LIZENZEN.txt' <(tr -d '\r' <"$liesmich" | tr '\n' ' ') || fehler "LIESMICH.txt names no licence"
+[[ "$(tr -d '\r' <"$lizenzen")" == *"$(cat "$(dirname "$0")/../LICENSE")"* ]] || fehler "LIZENZEN.txt lacks the program's licence"
+# Every library the linker took a part of (its map) is named in a section of
+# LIZENZEN.txt, whose notices follow; the project's own are the program.
+benannt=$(tr -d '\r' <"$lizenzen" | awk '/^Bibliotheken \/ libraries:/ { n = 1 } /^$/ { n = 0 } n')
+fehlt=()
+while read -r bibliothek; do
+    grep -qw -- "${bibliothek%.a}" <<<"$benannt" || fehlt+=("$bibliothek")
+done < <(grep -o '^/[^( ]*\.a(' "$bau/tankumat.map" | grep -v "^$bau/" | sed 's|.*/||; s|($||' | sort -u)
+[ ${#fehlt[@]} -eq 0 ] || fehler "linked into tankumat.exe without a notice in LIZENZEN.txt: ${fehlt[*]}"
 
 # Windows' own libraries only: the C++ runtime is linked in. advapi32 gives
 # the stack protector its random guard.
@@ -63,4 +75,4 @@ funktionen=$(awk '/^[ \t]*vma:/ { liste = 1; next } /^[ \t]*$/ { liste = 0 }
 [ -n "$funktionen" ] || fehler "no imported function found in tankumat.exe"
 spaeter=$(grep -E 'ForDpi$|^GetDpiFor|DpiAwareness|^GetSystemDpiForProcess|^GetAwarenessFromDpiAwarenessContext|^EnableNonClientDpiScaling|^GetPointer|^GetDpiForMonitor|^SetProcessDpiAwareness' <<<"$funktionen" || true)
 [ -z "$spaeter" ] || fehler "tankumat.exe imports what Windows 7 lacks: $spaeter"
-echo "PASS: $name holds tankumat.exe and LIESMICH.txt; imports: $dlls, $(wc -l <<<"$funktionen") functions of Windows 7"
+echo "PASS: $name holds tankumat.exe, LIESMICH.txt and LIZENZEN.txt; imports: $dlls, $(wc -l <<<"$funktionen") functions of Windows 7"
