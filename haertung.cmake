@@ -1,4 +1,10 @@
-# The hardening every binary of the project is built with, whoever builds it.
+# The hardening of a build outside a distribution's tools. A Debian package
+# build gets its flags from dh (dpkg-buildflags) and turns this off
+# (debian/rules), so no flag comes twice.
+option(ZAPFKONTOR_HAERTUNG "Harden the build with the flags Debian's packages have" ON)
+if(NOT ZAPFKONTOR_HAERTUNG)
+    return()
+endif()
 if(WIN32)
     # Stack protector (mingw-w64 links libssp in, statically), and the
     # address space layout randomisation with high entropy and the data
@@ -12,23 +18,18 @@ elseif(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     # clash protection, control-flow protection on amd64 and a stronger
     # fortification to what Debian 12 gives). Only the hardening is taken:
     # the build type keeps its own optimisation and debug information, and
-    # the paths stay as CMake writes them. Where dpkg-buildflags is missing,
-    # Debian 12's set.
-    set(ZAPFKONTOR_HAERTUNG_CXX -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security)
-    set(ZAPFKONTOR_HAERTUNG_LD -Wl,-z,relro -Wl,-z,now)
-    find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-    if(DPKG_BUILDFLAGS)
-        foreach(art CPPFLAGS CXXFLAGS LDFLAGS)
-            execute_process(COMMAND env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-all"
-                                    ${DPKG_BUILDFLAGS} --get ${art} OUTPUT_VARIABLE flaggen
-                                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-            separate_arguments(flaggen UNIX_COMMAND "${flaggen}")
-            list(FILTER flaggen EXCLUDE REGEX "^-(g.*|O.*)$")
-            set(flaggen_${art} ${flaggen})
-        endforeach()
-        set(ZAPFKONTOR_HAERTUNG_CXX ${flaggen_CPPFLAGS} ${flaggen_CXXFLAGS})
-        set(ZAPFKONTOR_HAERTUNG_LD ${flaggen_LDFLAGS})
-    endif()
+    # the paths stay as CMake writes them.
+    find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    foreach(art CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(COMMAND env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-all" ${DPKG_BUILDFLAGS}
+                                --get ${art} OUTPUT_VARIABLE flaggen OUTPUT_STRIP_TRAILING_WHITESPACE
+                                COMMAND_ERROR_IS_FATAL ANY)
+        separate_arguments(flaggen UNIX_COMMAND "${flaggen}")
+        list(FILTER flaggen EXCLUDE REGEX "^-(g.*|O.*)$")
+        set(flaggen_${art} ${flaggen})
+    endforeach()
+    set(ZAPFKONTOR_HAERTUNG_CXX ${flaggen_CPPFLAGS} ${flaggen_CXXFLAGS})
+    set(ZAPFKONTOR_HAERTUNG_LD ${flaggen_LDFLAGS})
     # The sanitizers want the plain library calls: a fortified one would
     # stop an overflow with glibc's abort instead of their report.
     if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")

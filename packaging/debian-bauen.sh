@@ -17,21 +17,17 @@ pakete=${ZAPFKONTOR_PAKETE:-$PWD/build/debian}
 # The machine's own Debian mirror, as apt has it.
 spiegel=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null ||
     awk '/^deb / { print $2; exit }' /etc/apt/sources.list)
-command -v pbuilder >/dev/null || apt-get install -y -q --no-install-recommends pbuilder
+apt-get install -y -q --no-install-recommends pbuilder devscripts libdistro-info-perl faketime >/dev/null
 mkdir -p "$roots" "$pakete"
 
-# The source package for RELEASE, from the committed tree: for a release
-# older than the one the package is made for, a backport, its .changes with
-# every entry of the changelog. Sets dsc, and optionen for dpkg-buildpackage.
+# The source package for RELEASE (packaging/quellpaket.sh): for Debian 12 the
+# backport. Sets dsc, and optionen for dpkg-buildpackage.
 quellpaket() {
-    local quelle=$pakete/quelle/$1 version
+    local quelle=$pakete/quelle/$1 baum version
     rm -rf "$quelle"
     mkdir -p "$quelle"
-    git archive --prefix=tankumat/ HEAD | tar -x -C "$quelle"
-    packaging/rueckportieren.sh "$quelle/tankumat" "$1"
-    version=$(dpkg-parsechangelog -l "$quelle/tankumat/debian/changelog" -S Version)
-    mv "$quelle/tankumat" "$quelle/tankumat-$version"
-    (cd "$quelle/tankumat-$version" && dpkg-source -b . >/dev/null)
+    baum=$(packaging/quellpaket.sh "$PWD" "$quelle" "$1")
+    version=$(dpkg-parsechangelog -l "$baum/debian/changelog" -S Version)
     dsc=$quelle/tankumat_$version.dsc
     optionen=
     [[ $version != *~bpo* ]] || optionen=-v0
@@ -59,8 +55,10 @@ set -e
 cd "$1"
 apt-get install -y -q --no-install-recommends lintian autopkgtest >/dev/null
 aenderungen=$(ls ./*_"$(dpkg --print-architecture)".changes)
-lintian --pedantic -I --fail-on none "$aenderungen" >lintian.txt 2>&1 || true
+status=0
+lintian --pedantic -I --fail-on error,warning "$aenderungen" >lintian.txt 2>&1 || status=$?
 autopkgtest "$aenderungen" -- null >autopkgtest.log 2>&1
+exit "$status"
 PRUEFEN
     chmod +x "$ergebnis/pruefen.sh"
     status=0

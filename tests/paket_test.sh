@@ -18,7 +18,7 @@ fehler() { echo "FAIL: $*"; exit 1; }
 desktop-file-validate "$bau/packaging/$id.desktop" || fehler "desktop entry"
 # AppStream 1.0 asks for a homepage. The program has no web site, and an
 # address made up for the validator would lead users nowhere: that one
-# warning is accepted, nothing else.
+# warning is accepted, nothing else (debian/tankumat.lintian-overrides).
 if ! befund=$(appstreamcli validate --no-net --pedantic "$bau/packaging/$id.metainfo.xml" 2>&1) &&
     grep -E '^[EWIP]: ' <<<"$befund" | grep -qv ': url-homepage-missing$'; then
     fehler "metainfo: $befund"
@@ -88,26 +88,35 @@ grep -q '^RÜCKGABEWERT' <<<"$deutsch" || fehler "man tankumat under de_DE: not 
 # standard options read before it starts.
 grep -q -- '-platform' <<<"$englisch" || fehler "the English man page does not name Qt's options"
 grep -q -- '-platform' <<<"$deutsch" || fehler "the German man page does not name Qt's options"
-# The Freeware terms, as the copyright file grants them: in German, and in
-# English beside them; the English man page and the metainfo carry both.
+# The licence: the copyright file, the English man page and the metainfo say
+# it is Expat's (MIT), with LICENSE's text; LICENSE itself is not installed
+# beside the copyright file that holds it.
 einzeilig() { tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//'; }
-bedingungen=$(einzeilig <"$(dirname "$0")/../packaging/bedingungen.txt")
-terms=$(einzeilig <"$(dirname "$0")/../packaging/bedingungen.en.txt")
-lizenz=$(awk '/^License: Freeware$/ { n++; next } n == 2' "$arbeit/inhalt/usr/share/doc/tankumat/copyright")
-kopie=$(awk '/^ \.$/ { exit } { print }' <<<"$lizenz" | einzeilig)
-[ "$kopie" = "$bedingungen" ] || fehler "the copyright file's terms: '$kopie'"
-kopie=$(awk '/^ \.$/ { n++; next } n == 2' <<<"$lizenz" | einzeilig)
-[ "$kopie" = "$terms" ] || fehler "the copyright file's terms in English: '$kopie'"
-[[ "$(zcat "$handbuch/man1/tankumat.1.gz" | einzeilig)" == *"$bedingungen"*"$terms"* ]] ||
-    fehler "the English man page's terms"
-[[ "$(einzeilig <"$bau/packaging/$id.metainfo.xml")" == *"$bedingungen"*"$terms"* ]] || fehler "the metainfo's terms"
+lizenz=$(sed 1,2d "$(dirname "$0")/../LICENSE" | einzeilig)
+kopie=$(awk '/^License: Expat$/ { n++; next } n == 2' "$arbeit/inhalt/usr/share/doc/tankumat/copyright" |
+    sed 's/^ \.$//; s/^ //' | einzeilig)
+[ "$kopie" = "$lizenz" ] || fehler "the copyright file's licence: '$kopie'"
+[ ! -e "$arbeit/inhalt/usr/share/doc/tankumat/LICENSE" ] || fehler "LICENSE beside the copyright file"
+[[ "$(zcat "$handbuch/man1/tankumat.1.gz" | einzeilig)" == *"$lizenz"* ]] || fehler "the English man page's licence"
+grep -q '<project_license>MIT</project_license>' "$bau/packaging/$id.metainfo.xml" || fehler "the metainfo's licence"
+
+# Every hardening flag dh asks for stands once on each of the build's
+# compile lines: the project's own set stays out of a package build.
+flaggen=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) "
+for flagge in -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=2 \
+    -Werror=format-security; do
+    [[ $flagge == -D* || "$flaggen" == *" $flagge "* ]] || continue
+    zeilen=$(grep -E -- ' -c [^ ]+\.cpp$' "${aenderungen%/*}/bau.log" || true)
+    [ -n "$zeilen" ] || fehler "no compile line in the build's log"
+    anders=$(awk -v f="$flagge" '{ n = 0; for (i = 1; i <= NF; i++) if ($i == f) n++; if (n != 1) print }' <<<"$zeilen")
+    [ -z "$anders" ] || fehler "$flagge not once on: $(head -n 1 <<<"$anders")"
+done
 
 # Built as Debian builds: hardened as this release asks, and without the
 # compilers' names. The program's only fortifiable calls take sizes unknown
 # when it is compiled, so hardening-check finds nothing fortified to report.
 programm=$arbeit/inhalt/usr/bin/tankumat
 ohne=(--nofortify)
-flaggen=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) "
 # Branch protection is arm64's: where the release asks for none, it is not
 # checked (Debian 12's hardening-check knows nothing of it).
 if [[ "$flaggen" != *" -mbranch-protection"* ]] && grep -q -- --nobranchprotection <<<"$(hardening-check --help)"; then
@@ -134,12 +143,16 @@ fi
 # The package's autopkgtest, where it can run here: the user's path through
 # the package's program, unpacked rather than installed.
 "$(dirname "$0")/xserver.sh" --fenstermanager --dbus /usr/bin/python3 -B "$quelle/debian/tests/benutzerpfad.py" \
-    "$programm" >"$arbeit/pfad.log" 2>&1 || { cat "$arbeit/pfad.log"; fehler "the package's autopkgtest"; }
+    "$programm" "$(dpkg-deb -f "$deb" Version)" >"$arbeit/pfad.log" 2>&1 || { cat "$arbeit/pfad.log"; fehler "the package's autopkgtest"; }
 
 # Debian's own checker, pedantic, on the source and the binary package
-# together: nothing at all. As root lintian only says so first.
+# together: no error or warning, and none of the notes the package has been
+# kept free of (another lintian's new notes are the release's matter, not a
+# fault of the package).
 befund=$(lintian -I --pedantic --fail-on none "$aenderungen" 2>&1 | grep -v 'running with root privileges' || true)
-if grep -E '^[EWIPX]: ' <<<"$befund"; then
+gehalten='(spelling-error-in-[a-z-]*|typo-in-manual-page|description-synopsis-[a-z-]*|hardening-no-[a-z-]*|'
+gehalten+='debian-changelog-[a-z-]*|copyright-[a-z-]*|desktop-entry-[a-z-]*|appstream-[a-z-]*)'
+if grep -E "^[EW]: |^[IPX]: tankumat[^:]*: $gehalten( |\$)" <<<"$befund"; then
     fehler "lintian finds the package wanting"
 fi
 echo "PASS: desktop entry, metainfo, man page and package (lintian: ${befund:-clean})"

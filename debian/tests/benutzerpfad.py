@@ -5,10 +5,11 @@ reader reads of it (AT-SPI): the focus in the old reading at the start, the
 result sentence after Enter, the About window's texts after Alt+N, and the
 main window back after Escape, the focus in the old reading again.
 
-Usage: benutzerpfad.py PATH/TO/tankumat  (with DISPLAY, a window manager and
-a D-Bus session)
+Usage: benutzerpfad.py PATH/TO/tankumat VERSION  (the package's version; with
+DISPLAY, a window manager and a D-Bus session)
 """
 import os
+import re
 import subprocess
 import sys
 
@@ -18,10 +19,13 @@ import pyatspi  # noqa: E402
 
 from atspi import alle, fehler, programm, warte_auf  # noqa: E402
 
-TITEL = "Zapfkontor V1.03"
+# The program names itself by the version's first two fields: 1.03 of
+# "1.03.0003", and of a backport's "1.03.0003~bpo12+1".
+KURZ = re.match(r"\d+\.\d+", sys.argv[2])[0]
+TITEL = f"Zapfkontor V{KURZ}"
 SATZ = (" Für die Fahrstrecke von \r\n754  Km wurden durchschnittlich \r\n7,29 Liter verbraucht! "
         "Die Kosten auf 100 \r\nKilometer betragen 6,42 Euro !")
-INFO = ("Tankumat. Version 1.03. Dieses kleine Tool berechnet den Durchschnittsverbrauch von Fahrzeugen und "
+INFO = (f"Tankumat. Version {KURZ}. Dieses kleine Tool berechnet den Durchschnittsverbrauch von Fahrzeugen und "
         "gibt die Kosten auf 100 Kilometer bezogen an. Programmiert vom Zapfkontor-Team im Mai 2003. Freeware.")
 
 
