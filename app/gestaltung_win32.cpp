@@ -476,22 +476,24 @@ Entwurf::Farbe farbe(COLORREF c)
     return {GetRValue(c), GetGValue(c), GetBValue(c)};
 }
 
-HoherKontrast& hoherKontrast()
+namespace {
+
+// Whether a high-contrast scheme is on: Windows' answer, asked on every paint.
+bool hoherKontrast()
 {
-    static HoherKontrast frage = [] {
-        HIGHCONTRASTW hk{};
-        hk.cbSize = sizeof(hk);
-        return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(hk), &hk, 0) && (hk.dwFlags & HCF_HIGHCONTRASTON);
-    };
-    return frage;
+    HIGHCONTRASTW hk{};
+    hk.cbSize = sizeof(hk);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(hk), &hk, 0) && (hk.dwFlags & HCF_HIGHCONTRASTON);
 }
+
+}  // namespace
 
 LRESULT beschriftungsfarben(HDC dc, HWND steuerelement)
 {
     const COLORREF grund = GetSysColor(COLOR_BTNFACE);
     COLORREF text = GetSysColor(COLOR_BTNTEXT);
     if (const Steuerelement* e = entwurf(steuerelement); e && e->textfarbe) {
-        const Entwurf::Farbe f = Entwurf::textfarbe(*e, farbe(grund), farbe(text), hoherKontrast()());
+        const Entwurf::Farbe f = Entwurf::textfarbe(*e, farbe(grund), farbe(text), hoherKontrast());
         text = RGB(f.rot, f.gruen, f.blau);
     }
     SetTextColor(dc, text);

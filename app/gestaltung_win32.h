@@ -119,11 +119,6 @@ void zeichne(HDC dc, HBITMAP bild, int x, int y);
 // A colour of Windows' as the design's rules take it.
 Entwurf::Farbe farbe(COLORREF c);
 
-// Whether a high-contrast scheme is on: Windows' answer, looked up on every
-// paint. A test may put another question in its place.
-using HoherKontrast = bool (*)();
-HoherKontrast& hoherKontrast();
-
 // The colours of a control on the button face, for WM_CTLCOLORSTATIC and
 // WM_CTLCOLORBTN: the system's, or the text colour of the control's own row
 // where that reads on the button face and no high-contrast scheme is on.

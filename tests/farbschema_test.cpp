@@ -20,6 +20,14 @@
 
 using namespace Verhalten;
 
+// Where GoogleTest looks for it: beside the type it prints.
+namespace Entwurf {
+static void PrintTo(const Farbe& f, std::ostream* os)
+{
+    *os << "(" << int(f.rot) << ", " << int(f.gruen) << ", " << int(f.blau) << ")";
+}
+}  // namespace Entwurf
+
 namespace {
 
 struct Beschriftung {
@@ -72,11 +80,6 @@ Gesehen ansehen(const std::vector<Entwurf::Farbe>& punkte)
     return g;
 }
 
-void PrintTo(const Entwurf::Farbe& f, std::ostream* os)
-{
-    *os << "(" << int(f.rot) << ", " << int(f.gruen) << ", " << int(f.blau) << ")";
-}
-
 class Farbschemata : public ::testing::Test {
 protected:
     void SetUp() override
@@ -103,7 +106,7 @@ TEST_F(Farbschemata, jedeBeschriftungLesbar)
             const double noetig = Entwurf::noetigerKontrast(zeile.schrift);
             EXPECT_GE(g.kontrast, noetig);
             if (zeile.textfarbe) {
-                const bool eigeneLiest = !s.hoherKontrast && Entwurf::kontrast(*zeile.textfarbe, g.grund) >= noetig;
+                const bool eigeneLiest = Entwurf::kontrast(*zeile.textfarbe, g.grund) >= noetig;
                 EXPECT_EQ(g.schrift, eigeneLiest ? *zeile.textfarbe : s.knopftext);
             }
         }

@@ -38,11 +38,10 @@ struct Meldung {
 };
 
 // A colour scheme as the user picks it: the button face the labels stand on,
-// the system's text colour on it, and whether it is a high-contrast scheme.
+// and the system's text colour on it.
 struct Farbschema {
     const char* name;
     Entwurf::Farbe knopfflaeche, knopftext;
-    bool hoherKontrast = false;
 };
 
 class Treiber {

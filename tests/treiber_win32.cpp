@@ -128,32 +128,25 @@ std::string lies(HRESULT (STDMETHODCALLTYPE IAccessible::*frage)(VARIANT, BSTR*)
 const int farbelemente[] = {COLOR_BTNFACE,  COLOR_BTNTEXT,      COLOR_WINDOW,       COLOR_WINDOWTEXT,
                             COLOR_GRAYTEXT, COLOR_APPWORKSPACE, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
 
-// The schemes Windows users choose: the classic grey, Windows' default, High
-// Contrast Black and White, and two of the user's own, a dark one and a light
-// one with blue text, which the user then turns into a high-contrast scheme.
+// The schemes Windows users choose: the classic grey, Windows' default, the
+// colours of High Contrast Black and White, and two of the user's own, a dark
+// one and a light one with blue text. Whether high contrast is on is the
+// system's to say alone, and Wine keeps no such setting: the rule for it is
+// tested with the design (Entwurf::textfarbe).
 struct Systemschema {
     const char* name;
-    bool hoherKontrast;
     COLORREF farben[std::size(farbelemente)];
 };
 // clang-format off
 const Systemschema systemschemata[] = {
-    {"klassisch", false, {RGB(212, 208, 200), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(128, 128, 128), RGB(128, 128, 128), RGB(255, 255, 255), RGB(128, 128, 128)}},
-    {"WindowsStandard", false, {RGB(240, 240, 240), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(109, 109, 109), RGB(171, 171, 171), RGB(255, 255, 255), RGB(160, 160, 160)}},
-    {"KontrastSchwarz", true, {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(63, 242, 63), RGB(0, 0, 0), RGB(255, 255, 255), RGB(128, 128, 128)}},
-    {"KontrastWeiss", true, {RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(96, 0, 0), RGB(128, 128, 128), RGB(0, 0, 0), RGB(128, 128, 128)}},
-    {"dunkel", false, {RGB(32, 32, 32), RGB(240, 240, 240), RGB(25, 25, 25), RGB(240, 240, 240), RGB(128, 128, 128), RGB(43, 43, 43), RGB(64, 64, 64), RGB(16, 16, 16)}},
-    {"hellBlau", false, {RGB(255, 255, 240), RGB(0, 0, 128), RGB(255, 255, 255), RGB(0, 0, 128), RGB(96, 96, 96), RGB(128, 128, 128), RGB(255, 255, 255), RGB(128, 128, 128)}},
-    {"hellBlauKontrast", true, {RGB(255, 255, 240), RGB(0, 0, 128), RGB(255, 255, 255), RGB(0, 0, 128), RGB(96, 96, 96), RGB(128, 128, 128), RGB(255, 255, 255), RGB(128, 128, 128)}},
+    {"klassisch", {RGB(212, 208, 200), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(128, 128, 128), RGB(128, 128, 128), RGB(255, 255, 255), RGB(128, 128, 128)}},
+    {"WindowsStandard", {RGB(240, 240, 240), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(109, 109, 109), RGB(171, 171, 171), RGB(255, 255, 255), RGB(160, 160, 160)}},
+    {"KontrastSchwarz", {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(63, 242, 63), RGB(0, 0, 0), RGB(255, 255, 255), RGB(128, 128, 128)}},
+    {"KontrastWeiss", {RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(96, 0, 0), RGB(128, 128, 128), RGB(0, 0, 0), RGB(128, 128, 128)}},
+    {"dunkel", {RGB(32, 32, 32), RGB(240, 240, 240), RGB(25, 25, 25), RGB(240, 240, 240), RGB(128, 128, 128), RGB(43, 43, 43), RGB(64, 64, 64), RGB(16, 16, 16)}},
+    {"hellBlau", {RGB(255, 255, 240), RGB(0, 0, 128), RGB(255, 255, 255), RGB(0, 0, 128), RGB(96, 96, 96), RGB(128, 128, 128), RGB(255, 255, 255), RGB(128, 128, 128)}},
 };
 // clang-format on
-
-// Windows' own answer, and what a test turns high contrast on with.
-const Gestaltung::HoherKontrast windowsKontrast = Gestaltung::hoherKontrast();
-bool kontrastAn()
-{
-    return true;
-}
 
 // A modal window open for longer than any case needs was forgotten by it:
 // closed, so the run goes on, and the case fails. A thread timer fires in
@@ -363,8 +356,7 @@ public:
     {
         std::vector<Farbschema> schemata;
         for (const Systemschema& s : systemschemata)
-            schemata.push_back(
-                {s.name, Gestaltung::farbe(s.farben[0]), Gestaltung::farbe(s.farben[1]), s.hoherKontrast});
+            schemata.push_back({s.name, Gestaltung::farbe(s.farben[0]), Gestaltung::farbe(s.farben[1])});
         return schemata;
     }
 
@@ -378,16 +370,6 @@ public:
         if (!std::equal(std::begin(farbelemente), std::end(farbelemente), neu->farben,
                         [](int element, COLORREF farbe) { return GetSysColor(element) == farbe; }))
             SetSysColors(int(std::size(farbelemente)), farbelemente, neu->farben);
-        // High contrast turned on or off: Windows tells every top-level window.
-        const Gestaltung::HoherKontrast kontrast = s.hoherKontrast ? kontrastAn : windowsKontrast;
-        if (std::exchange(Gestaltung::hoherKontrast(), kontrast) != kontrast)
-            EnumThreadWindows(
-                GetCurrentThreadId(),
-                [](HWND h, LPARAM) {
-                    SendMessageW(h, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
-                    return TRUE;
-                },
-                0);
         Anwendung::nachrichtenBearbeiten();
     }
 
