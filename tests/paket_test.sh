@@ -102,10 +102,8 @@ grep -q '<project_license>MIT</project_license>' "$bau/packaging/$id.metainfo.xm
 
 # Every hardening flag dh asks for stands once on each of the build's
 # compile lines: the project's own set stays out of a package build.
-flaggen=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) "
-for flagge in -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=2 \
-    -Werror=format-security; do
-    [[ $flagge == -D* || "$flaggen" == *" $flagge "* ]] || continue
+flaggen() { DEB_BUILD_MAINT_OPTIONS=hardening=$1 dpkg-buildflags --get "$2" | tr ' ' '\n' | sort -u; }
+for flagge in $(comm -23 <(flaggen +all CXXFLAGS; flaggen +all CPPFLAGS) <(flaggen -all CXXFLAGS; flaggen -all CPPFLAGS)); do
     zeilen=$(grep -E -- ' -c [^ ]+\.cpp$' "${aenderungen%/*}/bau.log" || true)
     [ -n "$zeilen" ] || fehler "no compile line in the build's log"
     anders=$(awk -v f="$flagge" '{ n = 0; for (i = 1; i <= NF; i++) if ($i == f) n++; if (n != 1) print }' <<<"$zeilen")
@@ -117,6 +115,7 @@ done
 # when it is compiled, so hardening-check finds nothing fortified to report.
 programm=$arbeit/inhalt/usr/bin/tankumat
 ohne=(--nofortify)
+flaggen=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) "
 # Branch protection is arm64's: where the release asks for none, it is not
 # checked (Debian 12's hardening-check knows nothing of it).
 if [[ "$flaggen" != *" -mbranch-protection"* ]] && grep -q -- --nobranchprotection <<<"$(hardening-check --help)"; then
