@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The source package built as a distribution builds it, in a clean root of
 # each release with pbuilder (nothing fetched during the build itself), then
-# checked in a fresh root of the same release: lintian on the .changes and
-# the autopkgtest against the installed package. As root, from a checkout.
+# checked as Debian's own CI (Salsa CI) checks every package, with the tools
+# of that release, in a fresh root of it: lintian on the .changes, the
+# autopkgtest against the installed package, blhc on the build's log,
+# wrap-and-sort on debian/, a second build in the tree of the first, and
+# reprotest; and piuparts, which makes roots of its own from the same one.
+# A line for each. As root, from a checkout.
 #
 # Usage: packaging/debian-bauen.sh [RELEASE ...]    (bookworm and trixie unless named)
 # The roots are kept in ZAPFKONTOR_ROOTS (/var/cache/zapfkontor), the results
@@ -33,6 +37,7 @@ quellpaket() {
     [[ $version != *~bpo* ]] || optionen=-v0
 }
 
+gescheitert=()
 for release in "${releases[@]}"; do
     start=$(date +%s)
     quellpaket "$release"
@@ -48,26 +53,27 @@ for release in "${releases[@]}"; do
     pbuilder build --basetgz "$grund" --buildresult "$ergebnis" ${optionen:+--debbuildopts "$optionen"} "$dsc" \
         >"$ergebnis/bau.log" 2>&1 ||
         { tail -40 "$ergebnis/bau.log"; exit 1; }
-    # lintian and the autopkgtest of this release, in a fresh root of it.
-    cat >"$ergebnis/pruefen.sh" <<'PRUEFEN'
-#!/bin/sh
-set -e
-cd "$1"
-apt-get install -y -q --no-install-recommends lintian autopkgtest >/dev/null
-aenderungen=$(ls ./*_"$(dpkg --print-architecture)".changes)
-status=0
-lintian --pedantic -I --fail-on error,warning "$aenderungen" >lintian.txt 2>&1 || status=$?
-autopkgtest "$aenderungen" -- null >autopkgtest.log 2>&1
-exit "$status"
-PRUEFEN
-    chmod +x "$ergebnis/pruefen.sh"
+    # Debian's checks with this release's tools, in a fresh root of it.
+    cp "$ergebnis/bau.log" "$ergebnis/tankumat.build"
+    cp packaging/pruefen.sh "$ergebnis/"
+    rm -f "$ergebnis/befunde.txt"
     status=0
-    pbuilder execute --basetgz "$grund" --use-network yes --bindmounts "$ergebnis" -- \
-        "$ergebnis/pruefen.sh" "$ergebnis" >"$ergebnis/pruefen.log" 2>&1 || status=$?
+    pbuilder execute --basetgz "$grund" --use-network yes --bindmounts "$ergebnis /dev/fuse" -- \
+        "$ergebnis/pruefen.sh" "$ergebnis" "$optionen" >"$ergebnis/pruefen.log" 2>&1 || status=$?
+    # Installed, upgraded from nothing, removed and purged in roots made from
+    # the same clean one: nothing left behind.
+    command -v piuparts >/dev/null || apt-get install -y -q --no-install-recommends piuparts >/dev/null
+    if piuparts --basetgz "$grund" --distribution "$release" --mirror "$spiegel" \
+        "$(ls "$ergebnis"/tankumat_*.deb)" >"$ergebnis/piuparts.log" 2>&1; then
+        echo "piuparts: PASS (installed, removed and purged, nothing left)" >>"$ergebnis/befunde.txt"
+    else
+        echo "piuparts: FAIL ($(grep -m 1 -E '^[0-9:]+ FAIL' "$ergebnis/piuparts.log"))" >>"$ergebnis/befunde.txt"
+        status=1
+    fi
     echo "== $release: $(cd "$ergebnis" && ls -- *.deb *.changes | tr '\n' ' ')"
-    befund=$(grep -v 'running with root privileges' "$ergebnis/lintian.txt" 2>/dev/null | tr '\n' ' ' || true)
-    echo "   lintian: ${befund:-nothing}"
-    echo "   autopkgtest: $(grep -E '^benutzerpfad +[A-Z]+' "$ergebnis/autopkgtest.log" 2>/dev/null | tail -n 1 || echo failed)"
+    sed 's/^/   /' "$ergebnis/befunde.txt" 2>/dev/null || echo "   the checks did not run: $(tail -n 3 "$ergebnis/pruefen.log")"
     echo "   $(( $(date +%s) - start )) s"
-    [ "$status" = 0 ] || { tail -20 "$ergebnis/pruefen.log"; exit 1; }
+    grep -q ': FAIL' "$ergebnis/befunde.txt" 2>/dev/null && status=1
+    [ "$status" = 0 ] || gescheitert+=("$release")
 done
+[ ${#gescheitert[@]} -eq 0 ] || { echo "Failed: ${gescheitert[*]} (logs in $pakete)" >&2; exit 1; }

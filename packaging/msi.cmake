@@ -39,7 +39,8 @@ execute_process(COMMAND zip -X -D -q ${zip} ${CPACK_ZAPFKONTOR_INHALT} WORKING_D
                 COMMAND_ERROR_IS_FATAL ANY)
 
 # The cabinet inside the installer keeps each file's time.
-execute_process(COMMAND touch -d "@${sekunden}" tankumat.exe tankumat.ico tankumat.wxs WORKING_DIRECTORY ${stufe}
+execute_process(COMMAND touch -d "@${sekunden}" tankumat.exe LIZENZEN.txt tankumat.ico tankumat.wxs
+                WORKING_DIRECTORY ${stufe}
                 COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${zeit} wixl -a ${plattform} -o ${msi} tankumat.wxs WORKING_DIRECTORY ${stufe}
                 COMMAND_ERROR_IS_FATAL ANY)
@@ -58,7 +59,7 @@ foreach(feld Subject Author)
     set(${feld} "${CMAKE_MATCH_1}")
 endforeach()
 set(inhalt "")
-foreach(datei tankumat.wxs tankumat.ico tankumat.exe)
+foreach(datei tankumat.wxs tankumat.ico tankumat.exe LIZENZEN.txt)
     file(SHA256 ${stufe}/${datei} summe)
     string(APPEND inhalt "${datei}=${summe};")
 endforeach()

@@ -26,6 +26,10 @@ if [ "$release" = bookworm ]; then
         DEBEMAIL="$(dpkg-parsechangelog -S Maintainer | sed 's/.*<\(.*\)>/\1/')" \
         faketime "@$((zeit + 1))" dch --bpo --distribution "$release-backports" --force-distribution "" >/dev/null 2>&1) ||
         { echo "quellpaket.sh: dch --bpo failed" >&2; exit 1; }
+    # Its one lintian override is for Debian 13's AppStream validation, which
+    # Debian 12's lintian does not run: it takes an override of a tag it does
+    # not know for an error.
+    rm "$baum/debian/tankumat.lintian-overrides"
 fi
 version=$(dpkg-parsechangelog -l "$baum/debian/changelog" -S Version)
 rm -rf "$ziel/tankumat-$version"

@@ -102,10 +102,13 @@ grep -q '<project_license>MIT</project_license>' "$bau/packaging/$id.metainfo.xm
 
 # Every hardening flag dh asks for stands once on each of the build's
 # compile lines: the project's own set stays out of a package build.
-flaggen() { DEB_BUILD_MAINT_OPTIONS=hardening=$1 dpkg-buildflags --get "$2" | tr ' ' '\n' | sort -u; }
-for flagge in $(comm -23 <(flaggen +all CXXFLAGS; flaggen +all CPPFLAGS) <(flaggen -all CXXFLAGS; flaggen -all CPPFLAGS)); do
-    zeilen=$(grep -E -- ' -c [^ ]+\.cpp$' "${aenderungen%/*}/bau.log" || true)
-    [ -n "$zeilen" ] || fehler "no compile line in the build's log"
+flaggen() {
+    for art in CPPFLAGS CXXFLAGS; do DEB_BUILD_MAINT_OPTIONS=hardening=$1 dpkg-buildflags --get $art; done |
+        tr ' ' '\n' | LC_ALL=C sort -u
+}
+zeilen=$(grep -E -- ' -c "?[^ ]+\.cpp"?$' "${aenderungen%/*}/bau.log" || true)
+[ -n "$zeilen" ] || fehler "no compile line in the build's log"
+for flagge in $(LC_ALL=C comm -23 <(flaggen +all) <(flaggen -all)); do
     anders=$(awk -v f="$flagge" '{ n = 0; for (i = 1; i <= NF; i++) if ($i == f) n++; if (n != 1) print }' <<<"$zeilen")
     [ -z "$anders" ] || fehler "$flagge not once on: $(head -n 1 <<<"$anders")"
 done
