@@ -58,7 +58,7 @@ for release in "${releases[@]}"; do
     cp packaging/pruefen.sh "$ergebnis/"
     rm -f "$ergebnis/befunde.txt"
     status=0
-    pbuilder execute --basetgz "$grund" --use-network yes --bindmounts "$ergebnis /dev/fuse" -- \
+    pbuilder execute --basetgz "$grund" --use-network yes --bindmounts "$ergebnis" -- \
         "$ergebnis/pruefen.sh" "$ergebnis" "$optionen" >"$ergebnis/pruefen.log" 2>&1 || status=$?
     # Installed, upgraded from nothing, removed and purged in roots made from
     # the same clean one: nothing left behind.

@@ -13,6 +13,9 @@ befund() { echo "$1: $2" >>befunde.txt; }
 apt-get install -y -q --no-install-recommends lintian autopkgtest blhc devscripts reprotest faketime disorderfs \
     fuse3 >/dev/null
 aenderungen=$(ls ./*_"$(dpkg --print-architecture)".changes)
+# reprotest varies the order of files through FUSE (disorderfs); a root
+# made by pbuilder has no node for it.
+[ -e /dev/fuse ] || mknod -m 666 /dev/fuse c 10 229
 
 # lintian, pedantic: no error and no warning.
 if lintian --pedantic -I --fail-on error,warning "$aenderungen" >lintian.txt 2>&1; then
