@@ -69,7 +69,7 @@ fi
 # left out (they make nothing that goes into the .deb).
 (cd quelle && debian/rules clean >/dev/null 2>&1)
 if (cd quelle && reprotest --store-dir=../reprotest --min-cpus=2 \
-    . 'DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -Pnocheck --no-sign -b' '../*.deb' -- null) >reprotest.log 2>&1; then
+    -c 'DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -Pnocheck --no-sign -b' . '../*.deb' -- null) >reprotest.log 2>&1; then
     befund reprotest "PASS ($(grep -oE 'Reproduction successful' reprotest.log | head -n 1))"
 else
     befund reprotest "FAIL ($(grep -m 1 -E 'differ|FAIL|Error' reprotest.log))"
