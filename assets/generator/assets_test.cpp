@@ -1,10 +1,10 @@
 // The committed pictures are what the generator paints today: each asset is
 // painted afresh into a temporary folder and compared with the file in
 // assets/ by its decoded pixels. JPEG bytes differ between libjpeg versions,
-// so its pixels may differ by a little. The icon is drawn antialiased by Qt's
+// so its pixels may differ by a little. Every picture is painted by Qt's
 // raster engine, which takes other code on other processors (NEON, SSE2,
-// plain C): its edges may differ by a unit here and there. Every other
-// picture is the generator's own pixels and must match exactly.
+// plain C on i386): its antialiased edges may differ by a unit or two here
+// and there, in the icon, the frame's pictures and the bell alike.
 
 #include "bilder.h"
 
@@ -74,7 +74,6 @@ private slots:
         const QList<QImage> gemalt = bilder(neu.filePath(datei));
         QCOMPARE(gemalt.size(), eingecheckt.size());
         const bool jpeg = datei.endsWith(QLatin1String(".jpg"));
-        const bool geglaettet = datei.startsWith(QLatin1String("tankumat"));
         for (qsizetype i = 0; i < gemalt.size(); ++i) {
             QCOMPARE(gemalt[i].size(), eingecheckt[i].size());
             const Abweichung d = abweichung(gemalt[i], eingecheckt[i]);
@@ -87,10 +86,8 @@ private slots:
             // scene moves far more.
             if (jpeg)
                 QVERIFY2(d.mittel <= 1.5, qPrintable(wo));
-            else if (geglaettet)
-                QVERIFY2(d.groesste <= 2 && d.mittel <= 0.01, qPrintable(wo));
             else
-                QVERIFY2(d.groesste == 0, qPrintable(wo));
+                QVERIFY2(d.groesste <= 2 && d.mittel <= 0.01, qPrintable(wo));
         }
     }
 };
