@@ -35,7 +35,9 @@ uchar oktett(const QByteArray& d, qsizetype i)
 
 std::uint16_t be16(const QByteArray& d, qsizetype i)
 {
-    return drin(d, i, 2) ? qFromBigEndian<std::uint16_t>(d.constData() + i) : 0;
+    // Byte by byte: GCC's bounds check follows an unaligned read into an empty
+    // QByteArray's one-byte buffer and warns, the check above notwithstanding.
+    return drin(d, i, 2) ? std::uint16_t(uchar(d[i]) << 8 | uchar(d[i + 1])) : 0;
 }
 
 template <class T>
