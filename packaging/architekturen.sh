@@ -20,7 +20,7 @@ roots=${ZAPFKONTOR_ROOTS:-/var/cache/zapfkontor}
 ergebnisse=${ZAPFKONTOR_PAKETE:-$PWD/build/architekturen}
 spiegel=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null ||
     awk '/^deb / { print $2; exit }' /etc/apt/sources.list)
-apt-get install -y -q --no-install-recommends mmdebstrap qemu-user-static binfmt-support devscripts \
+apt-get install -y -q --no-install-recommends mmdebstrap arch-test qemu-user-static binfmt-support devscripts \
     libdistro-info-perl faketime >/dev/null
 # Foreign programs run through qemu, in a chroot too (qemu-user-static
 # registers itself with the kernel's F flag).
