@@ -21,7 +21,7 @@ ergebnisse=${ZAPFKONTOR_PAKETE:-$PWD/build/architekturen}
 spiegel=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null ||
     awk '/^deb / { print $2; exit }' /etc/apt/sources.list)
 apt-get install -y -q --no-install-recommends mmdebstrap arch-test qemu-user-static binfmt-support devscripts \
-    libdistro-info-perl faketime >/dev/null
+    libdistro-info-perl faketime >/dev/null 2>&1 || { echo "architekturen.sh: apt-get install failed" >&2; exit 1; }
 # Foreign programs run through qemu, in a chroot too (qemu-user-static
 # registers itself with the kernel's F flag).
 mountpoint -q /proc/sys/fs/binfmt_misc || mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
