@@ -4,7 +4,10 @@
 # Debian 13 (arm64, armhf, i386, riscv64) and of unstable (ppc64el, s390x),
 # the tests run under qemu-user; built natively in a clean root of unstable
 # (amd64) and of Debian 12 for i386 (the backport; an amd64 kernel runs it as
-# it is). One line per release and architecture: built, tests, time.
+# it is). armel, which left Debian after 13 (and whose latest Debian 13 C
+# library this mirror lacks), by the calculation's own tests alone, built by
+# Debian 12's armel cross compiler here and run under qemu. One line per
+# release and architecture: built, tests, time.
 # As root, from a checkout.
 #
 # Usage: packaging/architekturen.sh [RELEASE:ARCH ...]    (the whole matrix unless named)
@@ -14,13 +17,15 @@
 set -euo pipefail
 [ "$(id -u)" = 0 ] || { echo "architekturen.sh: needs root (chroot, binfmt_misc)" >&2; exit 2; }
 cd "$(git rev-parse --show-toplevel)"
-matrix=("${@:-trixie:arm64 trixie:armhf trixie:i386 trixie:riscv64 sid:ppc64el sid:s390x sid:amd64 bookworm:i386}")
+matrix=("${@:-trixie:arm64 trixie:armhf trixie:i386 trixie:riscv64 sid:ppc64el sid:s390x sid:amd64 bookworm:i386
+    rechnung:armel}")
 read -r -a matrix <<<"${matrix[*]}"
 roots=${ZAPFKONTOR_ROOTS:-/var/cache/zapfkontor}
 ergebnisse=${ZAPFKONTOR_PAKETE:-$PWD/build/architekturen}
 spiegel=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null ||
     awk '/^deb / { print $2; exit }' /etc/apt/sources.list)
 apt-get install -y -q --no-install-recommends mmdebstrap arch-test qemu-user-static binfmt-support devscripts \
+    g++-arm-linux-gnueabi cmake make googletest \
     libdistro-info-perl faketime >/dev/null 2>&1 || { echo "architekturen.sh: apt-get install failed" >&2; exit 1; }
 # Foreign programs run through qemu, in a chroot too (qemu-user-static
 # registers itself with the kernel's F flag).
@@ -69,11 +74,32 @@ bauen() {
     return "$status"
 }
 
+# The calculation alone for ARCH's cross compiler (armel: arm-linux-gnueabi),
+# linked statically, its tests run under qemu.
+rechnung() {
+    local bau=$ergebnisse/rechnung-$1
+    rm -rf "$bau"
+    cmake -S calculation -B "$bau" -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR="$1" \
+        -DCMAKE_C_COMPILER="$2-gcc" -DCMAKE_CXX_COMPILER="$2-g++" -DCMAKE_EXE_LINKER_FLAGS=-static \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$3" 2>&1 &&
+        cmake --build "$bau" --parallel "$(nproc)" >>"$3" 2>&1 &&
+        ctest --test-dir "$bau" >>"$3" 2>&1
+}
+
 fehlgeschlagen=()
 for eintrag in "${matrix[@]}"; do
     release=${eintrag%%:*}
     arch=${eintrag#*:}
     start=$(date +%s)
+    if [ "$release" = rechnung ]; then
+        log=$ergebnisse/rechnung-$arch.log
+        zeile="built"
+        rechnung "$arch" arm-linux-gnueabi "$log" || { zeile="FAILED"; fehlgeschlagen+=("$eintrag"); }
+        tests=$(grep -E '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
+        printf '%-9s %-8s %-6s %-50s %4d s\n' "(core)" "$arch" "$zeile" "${tests:-no tests ran}" \
+            "$(($(date +%s) - start))"
+        continue
+    fi
     # Debian 12's i386 natively, in an i386 root; everything else from amd64.
     rootarch=amd64
     [ "$release:$arch" != bookworm:i386 ] || rootarch=i386
