@@ -74,8 +74,15 @@ protected:
     {
         // Setting the palette sends the event again; the second choice is
         // the same, and an unchanged palette sends nothing.
-        if (ereignis->type() == QEvent::PaletteChange)
-            waehlen(*static_cast<QWidget*>(ziel));
+        if (ereignis->type() == QEvent::PaletteChange) {
+            auto* w = static_cast<QWidget*>(ziel);
+            waehlen(*w);
+            // A new scheme reaches the widgets one by one, and Qt 6.11 may
+            // tell a control before the window it stands on: chosen again
+            // once every widget has it.
+            QMetaObject::invokeMethod(
+                this, [this, w] { waehlen(*w); }, Qt::QueuedConnection);
+        }
         return false;
     }
 
